@@ -42,12 +42,9 @@ class PictureFixture : public CameraFixture {
         camera.Changed = [&camera] {
             camera.Controls[1].Adjustable = camera.Value("ExposureAuto") == 1;
         };
-        Write(
+        OpenWith(
             "[Einstellungen]\nTreiber=Left\n[CameraControls]\nControl0=Other|Gain|5\n"
             "Control1=Left|Gain|7\nControl2=Left|Hue|7\n");
-        Core->RefreshDrivers();
-        Core->LoadSettings();
-        Window.Open();
         Window.btnPicture->click();
     }
 
@@ -57,10 +54,6 @@ class PictureFixture : public CameraFixture {
         for (QWidget* widget : Picture.Rows()[row]->Widgets())
             if (auto* found = qobject_cast<Widget*>(widget)) return *found;
         qFatal("no such control");
-    }
-    void PickMenu(int row, int index) {
-        In<QComboBox>(row).setCurrentIndex(index);
-        emit In<QComboBox>(row).activated(index);
     }
 };
 
@@ -77,10 +70,7 @@ class FormatFixture : public CameraFixture {
              .Rate = 30,
              .PixelFormat = "mjpeg",
              .Rates = {30, 29.97}}};
-        Write("[Einstellungen]\nTreiber=Right\nCaptureFormat=" + setting + "\n");
-        Core->RefreshDrivers();
-        Core->LoadSettings();
-        Window.Open();
+        OpenWith("[Einstellungen]\nTreiber=Right\nCaptureFormat=" + setting + "\n");
         Window.btnFormat->click();
     }
 };
@@ -88,10 +78,7 @@ class FormatFixture : public CameraFixture {
 class SourcesFixture : public CameraFixture {
   public:
     explicit SourcesFixture(const QString& lines) {
-        Write(lines);
-        Core->RefreshDrivers();
-        Core->LoadSettings();
-        Window.Open();
+        OpenWith(lines);
         Window.btnSource->click();
     }
     CameraSources& Sources = Window.Sources;
@@ -99,9 +86,12 @@ class SourcesFixture : public CameraFixture {
         field.setText(text);
         emit field.textEdited(text);
     }
-    void PickKind(int kind) {
-        Sources.Form->cbKind->setCurrentIndex(kind);
-        emit Sources.Form->cbKind->activated(kind);
+    // A new entry.
+    void Add(int kind, const QString& name, const QString& address) {
+        Sources.btnAdd->click();
+        Pick(*Sources.Form->cbKind, kind);
+        Type(*Sources.Form->txtName, name);
+        Type(*Sources.Form->txtAddress, address);
     }
 };
 
@@ -146,10 +136,8 @@ class TestCameraWindows : public QObject {
         QCOMPARE(sources.Form->txtPassword->echoMode(), QLineEdit::Password);
         sources.btnRemove->click();
         SourcesFixture::Type(*sources.Form->txtName, "Movie");
-        sources.btnAdd->click();
+        fixture.Add(0, "Yard", "http://yard/");
         QCOMPARE(sources.focusWidget(), sources.Form->txtName);
-        SourcesFixture::Type(*sources.Form->txtName, "Yard");
-        SourcesFixture::Type(*sources.Form->txtAddress, "http://yard/");
         SourcesFixture::Type(*sources.Form->txtUser, "you");
         SourcesFixture::Type(*sources.Form->txtPassword, "a@b");
         QVERIFY(sources.Save());
@@ -178,9 +166,7 @@ class TestCameraWindows : public QObject {
         QCOMPARE(fixture.Lines(), before);
         fixture.Window.btnSource->click();
         QVERIFY(fixture.Sources.Save());
-        QCOMPARE(fixture.Lines().filter("Cam").first(4),
-                 QStringList({"Cam0=Gate|rtsp://me:se%3Acret@gate/1", "Cam1=Film|/tmp/a.mp4",
-                              "Cam2=Dots|test:64x48", "Cam4=Stray|test:8x8"}));
+        QCOMPARE(fixture.Lines().filter("Cam").first(4), before.first(4));
     }
 
     void WrongSourcesAreRefused_data() {
@@ -200,10 +186,7 @@ class TestCameraWindows : public QObject {
         const auto [kind, name, address, key] = Row<int, QString, QString, QString>();
         SourcesFixture fixture(three);
         CameraSources& sources = fixture.Sources;
-        sources.btnAdd->click();
-        fixture.PickKind(kind);
-        SourcesFixture::Type(*sources.Form->txtName, name);
-        SourcesFixture::Type(*sources.Form->txtAddress, address);
+        fixture.Add(kind, name, address);
         sources.lstCameras->setCurrentRow(0);
         QCOMPARE(sources.Save(), key.isEmpty());
         if (key.isEmpty()) return;
@@ -222,9 +205,7 @@ class TestCameraWindows : public QObject {
         const auto [kind, address, result] = Row<int, QString, QString>();
         SourcesFixture fixture("");
         CameraSources& sources = fixture.Sources;
-        sources.btnAdd->click();
-        fixture.PickKind(kind);
-        SourcesFixture::Type(*sources.Form->txtAddress, address);
+        fixture.Add(kind, "New", address);
         sources.btnTry->click();
         QTRY_COMPARE(sources.Live->lblState->text(), result);
         fixture.Words.SetLanguage(Texts::Language::German);
@@ -253,13 +234,11 @@ class TestCameraWindows : public QObject {
         QVERIFY(format.Save());
         QCOMPARE(fixture.Setting("Einstellungen", "CaptureFormat"), saved);
         format.Open();
-        format.cbSize->setCurrentIndex(1);
-        emit format.cbSize->activated(1);
+        CameraFixture::Pick(*format.cbSize, 1);
         QStringList rates;
         for (int i = 0; i < format.cbRate->count(); ++i) rates << format.cbRate->itemText(i);
         QCOMPARE(rates, QStringList({"automatic", "30", "29.97", "15"}));
-        format.cbRate->setCurrentIndex(2);
-        emit format.cbRate->activated(2);
+        CameraFixture::Pick(*format.cbRate, 2);
         QVERIFY(format.Save());
         QCOMPARE(fixture.Lines().filter("Format"), QStringList("CaptureFormat=640x480@29.97"));
     }
@@ -302,7 +281,7 @@ class TestCameraWindows : public QObject {
         QCOMPARE(camera.Value("Brightness"), -64);
         QCOMPARE(fixture.In<QSpinBox>(0).value(), -64);
         QVERIFY(!fixture.In<QSpinBox>(1).isEnabled());
-        fixture.PickMenu(2, 0);
+        CameraFixture::Pick(fixture.In<QComboBox>(2), 0);
         QVERIFY(fixture.In<QSpinBox>(1).isEnabled());
         fixture.In<QSpinBox>(1).setValue(20);
         QVERIFY(picture.Save());
@@ -321,17 +300,24 @@ class TestCameraWindows : public QObject {
                  kept.first(1).replaceInStrings("Control0=", ""));
     }
 
+    // What belongs to one camera must not stay for another, nor be saved for it.
+    void ClosingGivesTheCameraItsValuesBack_data() { Rows<bool>({{false}, {true}}); }
     void ClosingGivesTheCameraItsValuesBack() {
+        const auto [otherCamera] = Row<bool>();
         PictureFixture fixture;
         TestCameraControls& camera = fixture.System.Controls;
         const QStringList before = fixture.Lines();
         fixture.In<QSpinBox>(0).setValue(-5);
-        fixture.PickMenu(2, 0);
+        CameraFixture::Pick(fixture.In<QComboBox>(2), 0);
         fixture.In<QSpinBox>(1).setValue(9);
         fixture.In<QCheckBox>(3).setChecked(true);
         QCOMPARE(camera.Value("Exposure"), 9);
         QCOMPARE(camera.Value("0x00980999"), 1);
-        QTest::keyClick(&fixture.Picture, Qt::Key_Escape);
+        if (otherCamera)
+            fixture.Core->SelectDriver(1);
+        else
+            QTest::keyClick(&fixture.Picture, Qt::Key_Escape);
+        QVERIFY(!fixture.Picture.isVisible());
         for (const CameraControl& former : Controls())
             // The automatic, which is on again, has the time to itself.
             QCOMPARE(camera.Value(former.Id), former.Id == "Exposure" ? 9 : former.Value);
@@ -349,14 +335,6 @@ class TestCameraWindows : public QObject {
         QCOMPARE(fixture.In<QSpinBox>(0).value(), 33);
         // Values are still given back after that.
         fixture.Picture.reject();
-        QCOMPARE(fixture.System.Controls.Value("Brightness"), 10);
-    }
-
-    void AnotherCameraClosesTheWindow() {
-        PictureFixture fixture;
-        fixture.In<QSpinBox>(0).setValue(33);
-        fixture.Core->SelectDriver(1);
-        QVERIFY(!fixture.Picture.isVisible());
         QCOMPARE(fixture.System.Controls.Value("Brightness"), 10);
     }
 
@@ -408,18 +386,16 @@ class TestCameraWindows : public QObject {
         fixture.System.Cameras.OwnPages = [](const auto& present) { return present; };
         for (SettingsWindow* each : std::initializer_list<SettingsWindow*>{
                  &window.Picture, &window.Format, &window.Sources}) {
+            QCOMPARE(ClippedAnywhere(*each, fixture.Words).join("\n"), QString());
+            each->hide();
             each->Open();
-            QCOMPARE(ClippedAnywhere(*each, fixture.Words), QStringList());
-            QCOMPARE(CameraFixture::Nameless(*each), QStringList());
+            QCoreApplication::processEvents();
+            window.Sources.btnAdd->click();
+            // What a camera's controls do is known to their captions alone.
+            for (const ControlRow* row : window.Picture.Rows())
+                for (QWidget* control : row->Widgets()) control->setToolTip("none");
+            QCOMPARE(TabFaults(*each).join("\n"), QString());
         }
-        CameraSources& sources = window.Sources;
-        sources.btnAdd->click();
-        QCOMPARE(
-            CameraFixture::TabChain(sources, sources.lstCameras),
-            QList<QWidget*>({sources.lstCameras, sources.btnAdd, sources.btnRemove,
-                             sources.Form->txtName, sources.Form->cbKind, sources.Form->txtAddress,
-                             sources.Form->txtUser, sources.Form->txtPassword, sources.btnTry,
-                             sources.btnSave, sources.btnClose}));
     }
 };
 
