@@ -112,6 +112,34 @@ class TestSettings : public QObject {
         QCOMPARE(LoadSettings(folder.path(), endless).Cameras.size(), 100);
     }
 
+    void TakesAddressesApart_data() {
+        // What is written, user and folder of their own keys, and what counts.
+        const auto row = [rows = Rows<QString, QString, QString>()](const QString& server,
+                                                                    const QString& counts,
+                                                                    const QString& own = {}) {
+            rows(qPrintable(server), server, own, counts);
+        };
+        row("ftp.a.org", "ftp.a.org 2100   ");
+        row(" FTP://ftp.a.org:2121/web/cam/ ", "ftp.a.org 2121   web/cam");
+        row("ftp://me%40b:p%3A%2f@a.org/a%20b", "a.org 2100 me@b p:/ a b");
+        row("ftp://me@b:50%@a.org//srv", "a.org 2100 me@b 50% /srv");
+        row("ftp://me:pw@a.org/web", "a.org 2100 own pw own", "own");
+        row("[::1]:21", "::1 21   ");
+        row("fe80::1%eth0", "fe80::1%eth0 2100   ");
+        row("local", "local 2100   ");
+        const QStringList bad{"ftp://", "a.org:99999", "a b", "[::1", "sftp://a", "ftp://local"};
+        for (const QString& server : bad) row(server, server + " 2100   ");
+    }
+    void TakesAddressesApart() {
+        const auto [server, own, counts] = Row<QString, QString, QString>();
+        const Settings s = Load({{"Einstellungen/Server", server},
+                                 {"Einstellungen/Port", "2100"},
+                                 {"Einstellungen/User", own},
+                                 {"Einstellungen/Verzeichnis", own}});
+        QStringList parts{s.Server, QString::number(s.Port), s.User, s.PW, s.Verzeichnis};
+        QCOMPARE(parts.join(u' '), counts);
+    }
+
     void EntriesCountInPlaceOfTheFile() {
         const QString file = folder.filePath("ftpOptions.ini");
         QVERIFY(WriteBytes(file, "[Einstellungen]\nUser=file\nPW=file\n[Picture]\n0Pic=file\n"));
