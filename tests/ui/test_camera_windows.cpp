@@ -247,19 +247,30 @@ class TestCameraWindows : public QObject {
     }
 
     void AddressesComeApartAndTogether_data() {
-        const Rows<QString, QStringList, QString> row;
+        const Rows<QString, QStringList, QString, QString> row;  // last: as it is stored
         row("signs in it", "rtsp://me:p%40%2F%3A%23@cam", {"rtsp://cam", "me", "p@/:#"},
-            "rtsp://me:•••@cam");
+            "rtsp://me:•••@cam", "rtsp://me:p%40%2F%3A%23@cam");
+        row("written plainly", "http://me:/?#%41%x@:@cam:80/a",
+            {"http://cam:80/a", "me", "/?#A%x@:"}, "http://me:•••@cam:80/a",
+            "http://me:%2F%3F%23%41%25x%40:@cam:80/a");
+        row("sign of hundred", "rtsp://me:50%@[::1]/", {"rtsp://[::1]/", "me", "50%"},
+            "rtsp://me:•••@[::1]/", "rtsp://me:50%25@[::1]/");
+        row("a host with a port", "http://cam:8080/a@b", {"http://cam:8080/a@b", "", ""},
+            "http://cam:8080/a@b", "http://cam:8080/a@b");
+        row("a host with a password", "http://me:p@cam/a@b", {"http://cam/a@b", "me", "p"},
+            "http://me:•••@cam/a@b", "http://me:p@cam/a@b");
         row("in the question", "http://cam/?user=me&password=pw&x=1#a",
             {"http://cam/?user=me&password=pw&x=1#a", "", ""},
-            "http://cam/?user=me&password=•••&x=1#a");
-        row("sign behind the host", "http://cam/a@b", {"http://cam/a@b", "", ""}, "http://cam/a@b");
+            "http://cam/?user=me&password=•••&x=1#a", "http://cam/?user=me&password=pw&x=1#a");
+        row("sign behind the host", "http://cam/a@b", {"http://cam/a@b", "", ""}, "http://cam/a@b",
+            "http://cam/a@b");
     }
     void AddressesComeApartAndTogether() {
-        const auto [address, parts, listed] = Row<QString, QStringList, QString>();
+        const auto [address, parts, listed, stored] = Row<QString, QStringList, QString, QString>();
         const CameraAddress split = CameraAddress::Split(address);
         QCOMPARE(QStringList({split.Place, split.User, split.Password}), parts);
-        QCOMPARE(split.Joined(), address);
+        QCOMPARE(CameraAddress::Encoded(address), stored);
+        QCOMPARE(CameraAddress::Split(split.Joined()), split);
         QCOMPARE(CameraAddress::WithoutSecrets(address), listed);
     }
 
@@ -274,8 +285,12 @@ class TestCameraWindows : public QObject {
         sources.btnRemove->click();
         QVERIFY(!sources.Form->txtPassword->isVisible() && sources.Form->btnFile->isVisible());
         SourcesFixture::Type(*sources.Form->txtName, "Movie");
-        fixture.Add(0, "Yard", "http://yard/");
-        SourcesFixture::Type(*sources.Form->txtUser, "you");
+        // All of it in one field comes apart when the field is left.
+        fixture.Add(0, "Yard", "http://you:/#%@yard/");
+        QVERIFY(sources.lstCameras->currentItem()->text().endsWith("http://you:•••@yard/"));
+        emit sources.Form->txtAddress->editingFinished();
+        QCOMPARE(sources.Form->txtAddress->text(), "http://yard/");
+        QCOMPARE(sources.Form->txtPassword->text(), "/#%");
         SourcesFixture::Type(*sources.Form->txtPassword, "a@b");
         QVERIFY(sources.Save());
         // The list ends behind the last, and the camera in use is followed to its new name.
