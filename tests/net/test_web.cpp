@@ -1,5 +1,6 @@
 #include "net/certificates.h"
 #include "net/web/http_password.h"
+#include "net/web/s3_signature.h"
 #include "net/web_bench.h"
 #include "support/data_rows.h"
 #include "support/scripted_web_server.h"
@@ -27,7 +28,7 @@ ServerAccess To(const ScriptedWebServer& server, Protocol way = Protocol::Http) 
 
 }  // namespace
 
-// Pictures on web servers, against a server in this process.
+// Pictures on web servers and object storage, against a server in this process.
 class TestWeb : public QObject {
     Q_OBJECT
 
@@ -141,6 +142,36 @@ class TestWeb : public QObject {
         QVERIFY2(value.contains("response=\"" + response + "\""), value.constData());
         QVERIFY(value.contains("nc=00000001"));
         QVERIFY(!password.Learn({challenge}));
+    }
+
+    // The examples of the maker of this signature.
+    void Signatures_data() {
+        const Rows<QByteArray, QByteArray, HttpHeaders, HttpHeaders, QByteArray, QByteArray> row;
+        row("get", "GET", "/test.txt", {}, {{"Range", "bytes=0-9"}}, "",
+            "f0e8bdb87c964420e857bd35b5d6ed310bd44f0170aba48dd91039c6036bdb41");
+        row("put", "PUT", "/test%24file.text", {},
+            {{"Date", "Fri, 24 May 2013 00:00:00 GMT"},
+             {"x-amz-storage-class", "REDUCED_REDUNDANCY"}},
+            "Welcome to Amazon S3.",
+            "98ad721746da40c64f1a55b78f14c238d841ea1380cd77a1b5971af0ece108bd");
+        row("lifecycle", "GET", "/", {{"lifecycle", ""}}, {}, "",
+            "fea454ca298b7da1c68078a5d1bdbfbbe0d65c699e0f91ac7a200a0136783543");
+        row("list", "GET", "/", {{"prefix", "J"}, {"max-keys", "2"}}, {}, "",
+            "34b48302e7b5fa45bde8084f4b7868a86f0a534bc59db6670ed5711ef69dc6f7");
+    }
+    void Signatures() {
+        const auto [verb, path, query, headers, body, signature] =
+            Row<QByteArray, QByteArray, HttpHeaders, HttpHeaders, QByteArray, QByteArray>();
+        const QByteArray moment =
+            S3Signature::Moment(QDateTime(QDate(2013, 5, 24), QTime(), Qt::UTC).toLocalTime());
+        S3Question question{verb, path, query, headers, S3Signature::HashOf(body)};
+        question.Headers += {{"Host", "examplebucket.s3.amazonaws.com"},
+                             {"x-amz-date", moment},
+                             {"x-amz-content-sha256", question.BodyHash}};
+        const S3Keys keys{"AKIAIOSFODNN7EXAMPLE", "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY",
+                          "us-east-1"};
+        const QByteArray value = S3Signature::Authorization(question, keys, moment);
+        QVERIFY2(value.endsWith(",Signature=" + signature), value.constData());
     }
 
     void PublishesByMoving() {
