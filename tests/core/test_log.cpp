@@ -1,11 +1,15 @@
 #include "core/another_camera.h"
 #include "core/log/run_log.h"
+#include "core/report/report_gathering.h"
+#include "core/report/report_secrets.h"
+#include "core/settings/setting_table.h"
 #include "support/cycle_fixture.h"
 #include "support/data_rows.h"
 #include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSemaphore>
 
 class TestLog : public QObject {
     Q_OBJECT
@@ -92,6 +96,91 @@ class TestLog : public QObject {
         cycle.State.Values.LogFile = false;
         cycle.Cycle.Start();
         QCOMPARE(LogFile::Last(cycle.Folder.path(), 100), written);
+    }
+
+    void WhatDoesNotAnswerIsLeftOutByName() {
+        TestClock time;
+        ReportGathering report(time);
+        QList<ReportSection> sections;
+        connect(&report, &ReportGathering::Done, this,
+                [&](const auto& found) { sections = found; });
+        QSemaphore hanging;
+        const auto part = [](const QString& name) {
+            return ReportPart{name, [name] { return ReportAnswer{{"of " + name}}; }};
+        };
+        const ReportPart lost{"lost", [&hanging] {
+                                  hanging.acquire();
+                                  return ReportAnswer{{"late"}};
+                              }};
+        const QList<ReportPart> drives{part("here"), lost, part("there")};
+        report.Begin({{"drives", [drives] { return ReportAnswer{{}, drives}; }}, part("sound")});
+        QTRY_COMPARE(report.Open(), 1);
+        time.Advance(ReportGathering::LimitMilliseconds - 1);
+        QVERIFY(sections.isEmpty());
+        time.Advance(1);
+        const QList<ReportSection> expected{{"drives", {"of here", "of there"}, {"lost"}},
+                                            {"sound", {"of sound"}, {}}};
+        QVERIFY(sections == expected);
+        // What arrives late belongs to no report any more.
+        report.Begin({part("next")});
+        hanging.release();
+        QTRY_COMPARE(sections.size(), 1);
+        QCOMPARE(sections[0].Lines, QStringList("of next"));
+    }
+
+    void NoReportTellsASecret() {
+        QByteArray file = "GEHEIM\n";
+        int number = 0;
+        const auto mark = [&number] { return "GEHEIM" + QByteArray::number(++number) + "x"; };
+        QString section;
+        for (const SettingRow& row : SettingTable()) {
+            if (section != row.Section) file += "[" + row.Section.toUtf8() + "]\n";
+            section = row.Section;
+            file += QString(row.Key).replace(u'#', u'0').toUtf8() + "=";
+            file += row.Secret ? mark()
+                               : "a|rtsp://me:" + mark() + "@" + mark() +
+                                     "/ b@host/c?q=1&pwd=" + mark() + "&a=" + mark();
+            file += "\n" + mark() + "=" + mark() + "\n;" + mark() + "\n";
+        }
+        file += "[Einstellungen]\nserver=me:" + mark() + "@host\npw=" + mark() + "\n" + "[" +
+                mark() + "]\nPW=" + mark() + "\nPW2=" + mark() + "\n" + mark();
+        const QString settings = ReportSecrets::SettingsOf(file).join(u'\n');
+        QVERIFY2(!settings.contains("GEHEIM"), qPrintable(settings));
+        QVERIFY(settings.contains("\nUser=***\nPW=***\nPort=a|rtsp://***@host/c?***\n"));
+        QVERIFY(settings.contains("Cam0=a|rtsp://***@host/c?***"));
+    }
+
+    void NoLogLineOfAReportTellsASecret_data() {
+        Rows<QString, QString>({{"530 ab: geheim is wrong", "530 ab: *** is wrong"},
+                                {"not a b; 1 picture", "not ***; 1 picture"},
+                                {"rtsp://x:%7Cpw2@host lost", "rtsp://***@host lost"},
+                                {"|pw2 %7Cpw2 p/w@3", "*** *** ***"},
+                                {"http://h/a?b=c d", "http://h/a?*** d"},
+                                {"token t0ken, size 64x48", "token ***, size 64x48"}});
+    }
+    void NoLogLineOfAReportTellsASecret() {
+        const auto [line, clean] = Row<QString, QString>();
+        const ReportSecrets secrets(
+            "[Einstellungen]\nServer=ftp://me:%7Cpw2@host/web\nPW=geheim\npw=a b\n[Cameras]\n"
+            "Cam0=x|rtsp://a:p/w@3@host/\nCam1=http://h/s?size=64x48&Token=t0ken\n");
+        QCOMPARE(secrets.Without(line), clean);
+    }
+
+    void NoPathTellsAUsersName_data() {
+        Rows<QString, QString>({{"in /srv/jane/x", "in ~/x"},
+                                {"/srv/jane", "~"},
+                                {"\\srv\\JANE\\x", "~\\x"},
+                                {"/srv/janet/x", "/srv/janet/x"},
+                                {"file:///home/bob/a b.jpg", "file:///home/~/a b.jpg"},
+                                {"'/home/bob': full", "'/home/~': full"},
+                                {"/run/media/bob/DISK 1", "/run/media/~/DISK 1"},
+                                {"/media/usb: full", "/media/usb: full"},
+                                {"C:\\Users\\Bob B\\x", "C:\\Users\\~\\x"},
+                                {"d:/users/Bob B", "d:/users/~"}});
+    }
+    void NoPathTellsAUsersName() {
+        const auto [line, clean] = Row<QString, QString>();
+        QCOMPARE(ReportSecrets::WithoutNames(line, "/srv/jane"), clean);
     }
 
     void FolderNames_data() {
